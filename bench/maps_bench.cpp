@@ -52,5 +52,20 @@ void ray_hit_100m(benchmark::State& state) {
 }
 BENCHMARK(ray_hit_100m);
 
+/// Into the same arrays every time. In the engine the system also has to supply fresh memory, which can cost more.
+void fill_terrain_mesh(benchmark::State& state) {
+    const TerrainMesh mesh = NetClient().terrain_mesh(0, 0, MURK_FRONT, 400, 50, 0, 200);
+    std::vector<Vec3> vertices(mesh.vertex_count());
+    std::vector<Vec3> normals(mesh.vertex_count());
+    std::vector<TerrainMesh::Tangent> tangents(mesh.vertex_count());
+    std::vector<Vec2> uvs(mesh.vertex_count());
+    std::vector<i32> indices(mesh.index_count());
+    for (auto _ : state) {
+        mesh.write_to({vertices, normals, tangents, uvs, indices});
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(fill_terrain_mesh)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 }  // namespace brisvane
