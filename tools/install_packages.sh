@@ -10,7 +10,8 @@ fi
 
 missing=()
 for package in "$@"; do
-    [[ $(dpkg-query --show --showformat '${db:Status-Status}' "$package" 2>/dev/null) == installed* ]] || missing+=("$package")
+    status=$(dpkg-query --show --showformat '${db:Status-Status}' "$package" 2>/dev/null) || true
+    [[ $status == installed* ]] || missing+=("$package")
 done
 ((${#missing[@]} > 0)) || exit 0
 
