@@ -54,10 +54,8 @@ struct UpperCaseExpansion {
 
 }  // namespace
 
-char32_t take_character(std::string_view& text) {
+char32_t take_sequence(std::string_view& text) {
     const u8 lead = take_byte(text);
-    if (lead < 0x80) return lead;
-
     auto [continuations, low, high] = sequence_after(lead);
     if (continuations == 0) return REPLACEMENT_CHARACTER;
     char32_t character = bits(lead, 0, 6 - continuations);
@@ -94,12 +92,6 @@ std::string_view first_characters(std::string_view text, size_t count) {
     std::string_view rest = text;
     for (; count > 0 && !rest.empty(); --count) take_character(rest);
     return text.substr(0, text.size() - rest.size());
-}
-
-bool is_white_space(char32_t c) {
-    if (c < 0x80) return c == ' ' || (c >= '\t' && c <= '\r');
-    return c == 0x85 || c == 0xA0 || c == 0x1680 || (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 ||
-           c == 0x202F || c == 0x205F || c == 0x3000;
 }
 
 std::string upper_case(char32_t character) {
