@@ -2,7 +2,7 @@
 
 namespace brisvane {
 
-std::optional<f32> Terrain::hit_t(Vec3 a, Vec3 b) const {
+std::optional<f32> Terrain::hit_t(Vec3 a, Vec3 b, f32 until) const {
     constexpr f32 PROBE_SPACING_M = 3;
     constexpr i32 MAX_PROBES = 4096;
 
@@ -15,7 +15,7 @@ std::optional<f32> Terrain::hit_t(Vec3 a, Vec3 b) const {
     if (last_clearance < 0) return 0.f;
 
     const i32 probes = std::clamp(saturate<i32>(std::ceil(length / PROBE_SPACING_M)), 1, MAX_PROBES);
-    for (i32 k = 1; k <= probes; ++k) {
+    for (i32 k = 1; k <= probes && last_t <= until; ++k) {
         const f32 t = static_cast<f32>(k) / static_cast<f32>(probes);
         const Vec3 p = a + d * t;
         const f32 clearance = p.z - height(p.xy());

@@ -59,8 +59,8 @@ struct Terrain {
 
     f32 height(Vec2 p) const { return height(p.x, p.y); }
 
-    /// Where in 0..1 the segment from `a` to `b` first goes below the ground.
-    std::optional<f32> hit_t(Vec3 a, Vec3 b) const;
+    /// Where in 0..1 the segment from `a` to `b` first goes below the ground. A hit beyond `until` may be missed.
+    std::optional<f32> hit_t(Vec3 a, Vec3 b, f32 until = 1) const;
 
 private:
     struct Cell {

@@ -57,6 +57,14 @@ TEST_F(Maps, ARayTellsWhatItHitsFirst) {
     EXPECT_THAT(client.ray_hit(305, 130, roof + 4, 305, 130, roof - 6), ElementsAre(FloatEq(0.4f), 4));
 }
 
+TEST_F(Maps, ABoxDoesNotHideTheGroundJustBeforeIt) {
+    client.set_map(1, 500, 7);
+    // The bunker's west face is at x = 300, and reaches below the ground. The ray dips under 0.5 m short of it.
+    const f32 ground = client.terrain_height(299.5f, 130);
+    EXPECT_THAT(client.ray_hit(289.5f, 130, ground + 2, 309.5f, 130, ground - 2),
+                ElementsAre(testing::FloatNear(0.5f, 0.01f), 1));
+}
+
 TEST_F(Maps, TheArraysOfAGeneratedMap) {
     EXPECT_THAT(client.map_info(1, 500, 7), ElementsAre(500, 500, 475, 250, 140, 250));
     const Floats boxes = client.map_obstacles_v2(1, 500, 7);

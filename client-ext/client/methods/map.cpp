@@ -82,9 +82,9 @@ FixedFloats<2> NetClient::ray_hit(f32 ax, f32 ay, f32 az, f32 bx, f32 by, f32 bz
     const Vec3 a{ax, ay, az};
     const Vec3 b{bx, by, bz};
 
-    const std::optional<f32> ground = map.terrain.hit_t(a, b);
-    const f32 t = ground.value_or(1);
     const std::optional<ObstacleHit> box = map.first_obstacle_hit(a, b);
+    const std::optional<f32> ground = map.terrain.hit_t(a, b, box ? box->t : 1);
+    const f32 t = ground.value_or(1);
     if (box && t > box->t) {
         return floats(box->t, FIRST_OBSTACLE_KIND + static_cast<int>(map.obstacles[box->index].kind));
     }
