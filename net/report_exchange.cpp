@@ -26,19 +26,20 @@ struct Exchange {
     const Timing& timing;
     u32 report_id;
     Chunks chunks;
+    Instant deadline = Clock::now() + timing.deadline;
     bool seen_ack = false;
     /// The `Ack` that ends the exchange.
     std::optional<Ack> verdict;
 
     UploadOutcome run() {
-        const Instant start = Clock::now();
         std::vector<u16> every_chunk(chunks.data.size());
         std::iota(every_chunk.begin(), every_chunk.end(), u16{0});
         send_burst(every_chunk);
 
         int silent_rounds = 0;
-        while (!verdict && Clock::now() - start <= timing.deadline && silent_rounds < patience()) {
-            socket.send(chunks.offer);
+        while (!verdict && in_time() && silent_rounds < patience()) {
+            // On a slow link the burst has just filled the socket's buffer, and a lost offer would idle a whole round.
+            socket.send_by(chunks.offer, deadline);
             const std::optional<Ack> ack = await_ack();
             silent_rounds = ack ? 0 : silent_rounds + 1;
             if (ack && !verdict) send_burst(ack->missing);
@@ -46,6 +47,8 @@ struct Exchange {
         if (verdict) return outcome_of(*verdict);
         return {UploadOutcome::NotSent, seen_ack ? "The server stopped answering." : "The server did not answer."};
     }
+
+    bool in_time() const { return Clock::now() <= deadline; }
 
     int patience() const { return seen_ack ? SILENT_ROUNDS_AFTER_AN_ACK : SILENT_ROUNDS_BEFORE_ANY_ACK; }
 

@@ -52,6 +52,23 @@ Received::Status status_of(int error) {
     }
 }
 
+/// False only when the socket's buffer has no room for the datagram.
+bool try_send(int handle, ByteView datagram) {
+    const ssize_t size =
+        retry_if_interrupted([&] { return send(handle, datagram.data(), datagram.size(), MSG_NOSIGNAL); });
+    return size >= 0 || errno != EAGAIN;
+}
+
+/// True as soon as the socket has the event or an error; false once `end` has passed.
+bool wait_for(int handle, short event, Instant end) {
+    pollfd watched{.fd = handle, .events = event};
+    const int ready = retry_if_interrupted([&] {
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(end - Clock::now());
+        return left.count() > 0 ? poll(&watched, 1, static_cast<int>(left.count())) : 0;
+    });
+    return ready > 0;
+}
+
 }  // namespace
 
 std::optional<Address> Address::resolve(std::string_view server) {
@@ -119,15 +136,17 @@ Address UdpSocket::local_address() const {
     return address;
 }
 
-void UdpSocket::send(ByteView datagram) const {
-    retry_if_interrupted([&] { return ::send(handle, datagram.data(), datagram.size(), MSG_NOSIGNAL); });
-}
+void UdpSocket::send(ByteView datagram) const { try_send(handle, datagram); }
 
 void UdpSocket::send_to(ByteView datagram, const Address& peer) const {
     retry_if_interrupted([&] {
         return sendto(handle, datagram.data(), datagram.size(), MSG_NOSIGNAL, as_sockaddr(peer.storage),
                       length_of(peer));
     });
+}
+
+void UdpSocket::send_by(ByteView datagram, Instant end) const {
+    while (!try_send(handle, datagram) && wait_for(handle, POLLOUT, end)) continue;
 }
 
 Received UdpSocket::receive(protocol::ReceiveBuffer& buffer, Address* sender) const {
@@ -139,13 +158,6 @@ Received UdpSocket::receive(protocol::ReceiveBuffer& buffer, Address* sender) co
     return {Received::Datagram, ByteView(buffer).first(static_cast<size_t>(size))};
 }
 
-bool UdpSocket::wait_until(Instant end) const {
-    pollfd watched{.fd = handle, .events = POLLIN};
-    const int ready = retry_if_interrupted([&] {
-        const auto left = std::chrono::ceil<std::chrono::milliseconds>(end - Clock::now());
-        return left.count() > 0 ? poll(&watched, 1, static_cast<int>(left.count())) : 0;
-    });
-    return ready > 0;
-}
+bool UdpSocket::wait_until(Instant end) const { return wait_for(handle, POLLIN, end); }
 
 }  // namespace brisvane

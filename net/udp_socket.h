@@ -46,7 +46,7 @@ struct Received {
     ByteView datagram;
 };
 
-/// Never blocks, except in `wait_until`, and is not inherited by programs that the game starts.
+/// Never blocks, except in `send_by` and `wait_until`, and is not inherited by programs that the game starts.
 class UdpSocket {
 public:
     static Result<UdpSocket> bind(const Address& local);
@@ -66,6 +66,9 @@ public:
     /// A datagram can always get lost, so failures are ignored.
     void send(ByteView datagram) const;
     void send_to(ByteView datagram, const Address& peer) const;
+
+    /// Like `send`, but while the socket's buffer is full it waits for room, until `end` at the latest.
+    void send_by(ByteView datagram, Instant end) const;
 
     /// A datagram that is longer than the buffer is cut.
     Received receive(protocol::ReceiveBuffer& buffer, Address* sender = nullptr) const;

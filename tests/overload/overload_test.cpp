@@ -1,0 +1,31 @@
+// A network that takes less than is sent, or brings more than can be read. A real socket cannot be made to do either
+// at a chosen moment, so these run on the fake one.
+#include <gmock/gmock.h>
+
+#include "net/report_exchange.h"
+#include "support/fake_network.h"
+#include "support/samples.h"
+
+namespace brisvane {
+namespace {
+
+using namespace std::chrono_literals;
+
+UploadOutcome upload(size_t chunks, const report::Timing& timing) {
+    Result<UdpSocket> socket = UdpSocket::bind(Address::resolve("127.0.0.1:0").value());
+    return report::send(*socket, 9, "Ann", Bytes(chunks * 1024), timing);
+}
+
+TEST(FullSendBuffer, DropsAChunkButHoldsAnOfferUntilTheDeadline) {
+    fake_network::take_sent_count();
+    fake_network::refuse_sends(3);
+    upload(1, {.ack_wait = 1ms});
+    EXPECT_EQ(fake_network::take_sent_count(), 4u) << "all four offers, and not the chunk";
+
+    fake_network::refuse_sends(SIZE_MAX);
+    EXPECT_EQ(upload(1, {.deadline = 20ms, .ack_wait = 1ms}).text, "The server did not answer.");
+    fake_network::refuse_sends(0);
+}
+
+}  // namespace
+}  // namespace brisvane
