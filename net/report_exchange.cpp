@@ -65,9 +65,10 @@ struct Exchange {
         }
     }
 
+    /// Stops at the deadline too, because the server may send them faster than they are read.
     void drain_acks() {
         protocol::ReceiveBuffer buffer;
-        while (!verdict && take_ack(socket.receive(buffer).datagram)) continue;
+        while (take_ack(socket.receive(buffer).datagram) && !verdict && in_time()) continue;
     }
 
     std::optional<Ack> await_ack() {

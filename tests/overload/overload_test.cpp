@@ -11,6 +11,10 @@ namespace {
 
 using namespace std::chrono_literals;
 
+void flood(const Bytes& datagram, int copies) {
+    for (int i = 0; i < copies; ++i) fake_network::arrive(datagram);
+}
+
 UploadOutcome upload(size_t chunks, const report::Timing& timing) {
     Result<UdpSocket> socket = UdpSocket::bind(Address::resolve("127.0.0.1:0").value());
     return report::send(*socket, 9, "Ann", Bytes(chunks * 1024), timing);
@@ -25,6 +29,18 @@ TEST(FullSendBuffer, DropsAChunkButHoldsAnOfferUntilTheDeadline) {
     fake_network::refuse_sends(SIZE_MAX);
     EXPECT_EQ(upload(1, {.deadline = 20ms, .ack_wait = 1ms}).text, "The server did not answer.");
     fake_network::refuse_sends(0);
+}
+
+TEST(Flood, AnUploadReadsAcksOnlyUntilItsDeadline) {
+    const Bytes nothing_missing = hex("9e 09000000 00 0000 0000 0000 00");
+    const Bytes saved = hex("9e 09000000 01 0000 0000 0000 02 'r1'");
+    flood(nothing_missing, 1000);
+    fake_network::arrive(saved);
+
+    // 24 chunks make one pause, which outlasts this deadline.
+    EXPECT_EQ(upload(24, {.deadline = 1ms, .burst_pause = 2ms}),
+              (UploadOutcome{UploadOutcome::NotSent, "The server stopped answering."}));
+    EXPECT_EQ(upload(24, {}), (UploadOutcome{UploadOutcome::Saved, "r1"})) << "with time, the rest is read";
 }
 
 }  // namespace
