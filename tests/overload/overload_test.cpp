@@ -2,6 +2,7 @@
 // at a chosen moment, so these run on the fake one.
 #include <gmock/gmock.h>
 
+#include "client/net_client.h"
 #include "net/report_exchange.h"
 #include "support/fake_network.h"
 #include "support/samples.h"
@@ -41,6 +42,23 @@ TEST(Flood, AnUploadReadsAcksOnlyUntilItsDeadline) {
     EXPECT_EQ(upload(24, {.deadline = 1ms, .burst_pause = 2ms}),
               (UploadOutcome{UploadOutcome::NotSent, "The server stopped answering."}));
     EXPECT_EQ(upload(24, {}), (UploadOutcome{UploadOutcome::Saved, "r1"})) << "with time, the rest is read";
+}
+
+TEST(Flood, OnePollReads4096DatagramsAndLeavesTheRestForTheNext) {
+    const Bytes empty;
+    NetClient client;
+    client.connect_to(fake_network::SERVER, "Ann");
+    flood(empty, 96);
+    flood(sample::SNAPSHOT, 5000);
+    for (const i32 snapshots : {4000, 1000, 0}) EXPECT_EQ(client.poll(), snapshots);
+
+    client.lobby_query(fake_network::SERVER, "Ann");
+    flood(empty, 96);
+    flood(sample::PROFILE, 5000);
+    for (const i32 version : {4000, 5000}) {
+        EXPECT_TRUE(client.menu_poll());
+        EXPECT_EQ(client.profile_info()[1], version);
+    }
 }
 
 }  // namespace

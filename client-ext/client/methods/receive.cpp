@@ -3,6 +3,12 @@
 #include "client/net_client.h"
 
 namespace brisvane {
+namespace {
+
+/// Far more than a socket's buffer holds, so only a flood reaches it. A flood must not keep the game's thread.
+constexpr int MAX_READS_PER_POLL = 4096;
+
+}  // namespace
 
 /// What one `poll` has gathered so far.
 struct NetClient::Drain {
@@ -17,7 +23,7 @@ i32 NetClient::poll() {
     if (!connection.match_socket) return 0;
     protocol::ReceiveBuffer buffer;
     Drain drain;
-    for (;;) {
+    for (int reads = 0; reads < MAX_READS_PER_POLL; ++reads) {
         const auto [status, datagram] = connection.match_socket->receive(buffer);
         if (status == Received::NothingWaiting || status == Received::Failed) break;
         take_datagram(datagram, drain);
@@ -31,12 +37,13 @@ bool NetClient::menu_poll() {
     if (!kit.menu_socket) return false;
     protocol::ReceiveBuffer buffer;
     bool handled = false;
-    for (;;) {
+    for (int reads = 0; reads < MAX_READS_PER_POLL; ++reads) {
         const auto [status, datagram] = kit.menu_socket->receive(buffer);
-        if (status != Received::Datagram) return handled;
+        if (status != Received::Datagram) break;
         Reader in(datagram);
         if (const auto tag = in.next<Tag>()) handled |= take_menu_reply(*tag, in);
     }
+    return handled;
 }
 
 void NetClient::take_datagram(ByteView datagram, Drain& drain) {
