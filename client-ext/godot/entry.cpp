@@ -1,11 +1,22 @@
 // The library's one exported function, and what happens when the engine starts and stops it.
 #include "base/text.h"
+#include "base/unicode.h"
 #include "client/log.h"
 #include "godot/registration.h"
 #include "godot/values.h"
 
 namespace brisvane::godot {
 namespace {
+
+/// The engine takes a warning or an error as a C string, which a NUL from the server would cut short.
+std::string with_nuls_replaced(std::string_view text) {
+    std::string whole;
+    while (!text.empty()) {
+        const char32_t character = take_character(text);
+        append_character(whole, character != 0 ? character : REPLACEMENT_CHARACTER);
+    }
+    return whole;
+}
 
 void write_to_engine_log(log::Level level, const std::string& text, const log::Place& place) {
     if (level == log::Level::Info) {
@@ -15,7 +26,7 @@ void write_to_engine_log(log::Level level, const std::string& text, const log::P
         engine.print(nullptr, args, 1);
     } else {
         const Printer print = level == log::Level::Warning ? engine.print_warning : engine.print_error;
-        print(text.c_str(), place.function, place.file, place.line, false);
+        print(with_nuls_replaced(text).c_str(), place.function, place.file, place.line, false);
     }
 }
 

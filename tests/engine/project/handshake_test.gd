@@ -22,10 +22,12 @@ func test_a_peer_rejects_the_client() -> void:
 	var warning := expect_logged("NetClient: server rejected us: full (server protocol 11, ours 12)")
 	expect([warning.type, warning.function], [Logger.ERROR_TYPE_WARNING, "poll"])
 
+	greet(client, peer)
 	peer.put_packet(hex("84 00 0b00 0a efbbbf 00 ff 61 f09f9880"))
 	client.poll()
 	expect(client.reject_message().to_utf32_buffer().to_int32_array(),
 			PackedInt32Array([0xfeff, 0xfffd, 0xfffd, 0x61, 0x1f600]))
+	expect_logged("\ufffd\ufffda\U01f600 (server protocol 11, ours 12)")
 
 
 func test_an_error_names_its_function_and_its_file() -> void:
