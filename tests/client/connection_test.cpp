@@ -51,6 +51,15 @@ TEST_F(Connecting, OnlyAFinalRejectEndsTheHellosAndOnlyTheFirstIsLogged) {
     EXPECT_EQ(client.reject_message(), "");
 }
 
+TEST_F(Connecting, ANewConnectionForgetsAFinalReject) {
+    connect();
+    deliver(hex("84 01 0b00 04 'full'"));
+    connect();
+    client.send_input();
+    EXPECT_THAT(server.received(), ElementsAre(HELLO));
+    EXPECT_EQ(client.reject_message(), "");
+}
+
 TEST_F(Connecting, AFailedConnectKeepsTheConnection) {
     join();
     EXPECT_FALSE(client.connect_to("127.0.0.1", "Ann"));

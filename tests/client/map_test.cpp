@@ -102,6 +102,16 @@ TEST_F(Maps, TheArraysOfAnEmbeddedMap) {
     EXPECT_THAT(slice(client.map_zone_roles(0, 0, 1007, 0), 9, 3), ElementsAre(1, 7, -1));
 }
 
+TEST_F(Maps, TheTerrainGridGivesColumnsBeforeRows) {
+    const TerrainGrid grid = client.terrain_grid(2, 40, 7);  // 80 m by 40 m
+    Floats values(grid.size());
+    grid.write_to(values);
+    ASSERT_EQ(values.size(), 3u + 21 * 11);
+    EXPECT_THAT(slice(values, 0, 3), ElementsAre(21, 11, 4));
+    client.set_map(2, 40, 7);
+    EXPECT_EQ(values[3 + 2 * 21 + 15], client.terrain_height(60, 8));
+}
+
 TEST_F(Maps, TheTerrainMeshIsTheGridWithAnEasingSkirt) {
     const Mesh mesh(client.terrain_mesh(1, 40, 7, 100, 25, -8, 50));
     const size_t width = 4 + 11 + 4;

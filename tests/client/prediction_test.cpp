@@ -57,6 +57,30 @@ TEST_F(Predicting, ACorrectionIsReplayedAndHiddenByAFadingOffset) {
     EXPECT_EQ(p.display_position(0.1f), p.predicted_state.pos);
 }
 
+TEST_F(Predicting, AnyOtherDifferenceIsReplayedToo) {
+    void (*const changes[])(MoveState&) = {
+        [](MoveState& s) { s.vel.y += 0.001f; },       [](MoveState& s) { s.air_time += 0.001f; },
+        [](MoveState& s) { s.jump_buffer += 0.001f; }, [](MoveState& s) { s.mantle_target = 9; },
+        [](MoveState& s) { s.on_ground ^= true; },     [](MoveState& s) { s.crouched ^= true; },
+        [](MoveState& s) { s.jump_held ^= true; },
+    };
+    for (size_t i = 0; i < std::size(changes); ++i) {
+        Prediction corrected = p;
+        MoveState server = p.input_history[3].state;
+        changes[i](server);
+        corrected.reconcile(own(server), 4, false, now);
+        EXPECT_EQ(corrected.replay_count, 1u) << i;
+    }
+}
+
+TEST_F(Predicting, ANewBaseSpeedCountsFromTheNextInputOn) {
+    OwnState slowed = input_4(0);
+    slowed.speed = 2;
+    p.reconcile(slowed, 4, false, now);
+    for (u32 seq = 11; seq <= 70; ++seq) p.predict(seq, EAST, false);
+    EXPECT_NEAR(p.horizontal_speed(), 2, 1e-4f);
+}
+
 TEST_F(Predicting, ATeleportAndADeathAreNotHidden) {
     p.reconcile(input_4(3.1f), 4, false, now);
     EXPECT_EQ(p.prediction_error_offset, Vec3{});

@@ -65,6 +65,21 @@ TEST_F(Requests, SprintEndsWithThePredictedStamina) {
     EXPECT_THAT(buttons_of(3), ElementsAre(0x04, 0x04, 0));
 }
 
+TEST_F(Requests, SprintCostsNoStaminaWhileAimingCrouchingOrStandingStill) {
+    join();
+    const struct {
+        f32 move;
+        bool aim, crouch, costs;
+    } cases[] = {{1, false, false, true}, {1, true, false, false}, {1, false, true, false}, {0, false, false, false}};
+    for (const auto& c : cases) {
+        deliver(snapshot({.acked_input_seq = 99}, ContentBlock{}, KitBlock{.stamina = 5}));
+        client.set_input(0, c.move, 0, 0, false, true, c.crouch, false);
+        client.set_ads(c.aim);
+        client.send_input();
+        EXPECT_EQ(client.kit_info()[15] < 500, c.costs) << c.move << c.aim << c.crouch;
+    }
+}
+
 TEST_F(Requests, AShotCarriesItsAimAndTheTickThatThePlayerSaw) {
     join();
     now += 150ms;
@@ -81,7 +96,7 @@ TEST_F(Requests, AShotCarriesItsAimAndTheTickThatThePlayerSaw) {
 TEST_F(Requests, AShotGoesWhereTheServerWillDrawIt) {
     join();
     client.set_input(0, 0, 1, 0.5f, false, false, false, false);
-    const f32 spread = client.aim_spread();
+    const f32 spread = 0.009f * 2.5f;  // team 0's rifle, and not yet on the ground
     client.fire();
 
     Rng servers(0xA5A55A5D12345679);  // soldier 7, shot 1
@@ -90,6 +105,22 @@ TEST_F(Requests, AShotGoesWhereTheServerWillDrawIt) {
     EXPECT_GT(client.aim_spread(), spread);
     for (int tick = 0; tick < 60; ++tick) client.send_input();
     EXPECT_EQ(client.aim_spread(), spread);
+}
+
+TEST_F(Requests, TheSpreadFollowsTheBodyTheControlsAndSuppression) {
+    join();
+    deliver(sample::SNAPSHOT_CORE);
+    const f32 crouched_rifle = 0.009f * 0.75f;
+    const f32 motion = 0.6f;  // at 5 m/s
+    EXPECT_FLOAT_EQ(client.aim_spread(), crouched_rifle * (1 + motion));
+
+    client.set_ads(true);
+    const f32 aimed = crouched_rifle * (1 + motion * 1.33f) * 0.35f;
+    EXPECT_FLOAT_EQ(client.aim_spread(), aimed);
+    deliver(snapshot({}, ContentBlock{}, PlayBlock{.suppression = 51}));
+    EXPECT_FLOAT_EQ(client.aim_spread(), aimed * 1.3f);
+    client.set_input(0, 0, 0, 0, false, true, false, false);
+    EXPECT_FLOAT_EQ(client.aim_spread(), aimed * 1.3f * 1.6f) << "sprinting";
 }
 
 TEST_F(Requests, EveryCommandGoesOutTwice) {

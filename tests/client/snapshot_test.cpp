@@ -182,8 +182,9 @@ TEST_F(WeaponInHand, FollowsTeamClassAndKit) {
     EXPECT_EQ(kick_after(0, 0, false), TEAM_0_RIFLE);
     EXPECT_EQ(kick_after(2, 0, false), TEAM_1_RIFLE);
     EXPECT_EQ(kick_after(2, 3, false), DMR);
-    EXPECT_EQ(kick_after(2, 7, false), DMR);
-    EXPECT_EQ(kick_after(2, 7, false, Primary::Lmg), TEAM_1_LMG);
+    EXPECT_EQ(kick_after(1, 3, false), DMR) << "the same class counts anew in another team";
+    EXPECT_EQ(kick_after(1, 7, false), DMR);
+    EXPECT_EQ(kick_after(1, 7, false, Primary::Lmg), TEAM_1_LMG);
 }
 
 TEST_F(WeaponInHand, AMountedGunGivesBackTheOldGunAsItWas) {

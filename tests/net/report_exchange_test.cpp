@@ -94,6 +94,7 @@ TEST(ReportExchange, SilenceEndsItAfterFourRoundsOrEightOnceTheServerHasAnswered
     Peer tired;
     auto outcome = upload(tired.address(), {}, {.ack_wait = 150ms});
     until_offer(tired);
+    until_offer(tired);  // one silent round, which the answer wipes out
     tired.reply(ack("00", "0100 0000 00"));
     EXPECT_EQ(outcome.get(), (UploadOutcome{UploadOutcome::NotSent, "The server stopped answering."}));
     const std::vector<Bytes> later = tired.received();

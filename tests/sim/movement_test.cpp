@@ -110,8 +110,10 @@ TEST(Movement, ABodySlipsAroundACornerThatItBarelyClips) {
 
 TEST(Movement, ABodyLeavesABoxThatItIsInButNotTheMap) {
     Walker w(flat_map({{Rect::around({10, 10}, 2), 0, 3}}));
+    w.map.size.y = 60;
     w.hold(EAST, 1500);
-    EXPECT_EQ(w.s.pos.x, 100 - 0.01f);
+    w.hold({.move_y = 1}, 1500);
+    EXPECT_EQ(w.s.pos.xy(), (Vec2{100 - 0.01f, 60 - 0.01f}));
 }
 
 TEST(Movement, SlopesOverOneInOneStopAWalk) {
