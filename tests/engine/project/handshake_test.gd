@@ -22,6 +22,13 @@ func test_a_peer_rejects_the_client() -> void:
 	var warning := expect_logged("NetClient: server rejected us: full (server protocol 11, ours 12)")
 	expect([warning.type, warning.function], [Logger.ERROR_TYPE_WARNING, "poll"])
 
+	peer.put_packet(hex("84 00 0b00 04 6c617465"))
+	client.poll()
+	expect([client.reject_message(), heard.problems.size()], ["late", 0])
+
+
+func test_an_odd_reason_reaches_the_script_and_the_log_whole() -> void:
+	var peer := new_peer()
 	greet(client, peer)
 	peer.put_packet(hex("84 00 0b00 0a efbbbf 00 ff 61 f09f9880"))
 	client.poll()
